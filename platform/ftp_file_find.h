@@ -1,12 +1,17 @@
-// CFtpFileFind: the FTP variant of the listing entry. It answers the same
+// CFtpFileFind: the FTP variant of the listing entry. It lists one folder of
+// an FTP server through ListFtpFolder (ftp_listing.h) and answers the same
 // queries as CFileFind (name, full path, size, the three times, the
 // attribute bits), so that code written against a CFileFind takes an FTP
 // entry as well; the operations on a local entry (FindSubfolder, MoveEntry,
 // SetEntryAttributes, GetEntryIdentity) mean nothing for it.
 //
-// Not wired to a server yet: FindFile returns false until the FTP listing
-// engine fills the entries. Until then a listing is given to the object
-// through the protected SetListing (a derived class, such as a test's).
+//   CFtpFileFind find(L"ftp://user:secret@host:2121");
+//   if (find.FindFile(L"/pub/*")) {
+//     bool more = true;
+//     while (more) { more = find.FindNextFile(); cache.Add(CFtpPath(find)); }
+//   }
+//
+// The whole folder is listed by FindFile; FindNextFile walks what it got.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "platform/file_find.h"
+#include "platform/ftp_listing.h"
 
 // One entry of an FTP listing, as the server describes it.
 struct CFtpFileEntry {
@@ -27,10 +33,18 @@ struct CFtpFileEntry {
 
 class CFtpFileFind : public CFileFind {
  public:
-  CFtpFileFind();
+  // server: "ftp://[user[:password]@]host[:port]", the server that FindFile
+  // lists a folder of when it is given no URL; empty for none. Each listing
+  // ends within limits.
+  explicit CFtpFileFind(const CString& server = CString(), const CFtpListLimits& limits = CFtpListLimits());
   ~CFtpFileFind() override;
 
-  // Returns false, with nothing to enumerate: no FTP listing yet.
+  // Lists a folder: pattern is a whole FTP URL as ListFtpFolder takes it,
+  // or a folder of the server given at construction ("/pub/", "pub/*",
+  // "pub\in"; taken as written: "%" is no escape there), relative to where
+  // the login starts. Returns false, with nothing to enumerate and the reason
+  // in GetListError(), when the folder cannot be listed (no server for a
+  // folder, a failed listing) or has no entry.
   bool FindFile(const CString& pattern) override;
   // As CFileFind::FindNextFile, over the entries of the listing.
   bool FindNextFile() override;
@@ -40,6 +54,8 @@ class CFtpFileFind : public CFileFind {
   // root ends with one (or is empty), and the name.
   CString GetFileName() const override;
   CString GetFilePath() const override;
+  // The listed folder's path on the server, beginning and ending with "/"
+  // ("/" for the login folder), escapes decoded: "/pub/in/".
   CString GetRoot() const override;
   bool IsDots() const override;
   bool MatchesMask(uint32_t mask) const override;
@@ -47,6 +63,10 @@ class CFtpFileFind : public CFileFind {
   bool GetCreationTime(CFileTimeHalves& time) const override;
   bool GetLastAccessTime(CFileTimeHalves& time) const override;
   bool GetLastWriteTime(CFileTimeHalves& time) const override;
+
+  // Why the last FindFile failed; its code is 0 after a listing that
+  // succeeded.
+  const CFtpListError& GetListError() const;
 
  protected:
   // Makes entries the listing of the folder root (its path on the server),
@@ -58,6 +78,12 @@ class CFtpFileFind : public CFileFind {
   // REQUIRES: a FindNextFile call has moved to an entry.
   const CFtpFileEntry& Current() const;
 
+  // The URL of the folder that pattern names; empty when it names none.
+  CString UrlOf(const CString& pattern) const;
+
+  CString m_strServer;
+  CFtpListLimits m_limits;
+  CFtpListError m_error;
   CString m_strRoot;
   std::vector<CFtpFileEntry> m_entries;
   size_t m_nNext = 0;  // the entry the next FindNextFile moves to
